@@ -8,7 +8,9 @@
 #include "TestDatabase.h"
 #include "TestHome.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +36,20 @@ void makeDatabase(const QString &location, const QString &first)
     db.exec(u"insert into options (name,value) values (?,?)"_s,
             {StationOptions::breakRequestSenders, u"10.0.0.5, boss-pc"_s});
 }
+
+// Read, write and execute rights of `path` for its owner, group and others.
+QFile::Permissions rights(const QString &path)
+{
+    const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                   QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                   QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    return QFile::permissions(path) & all;
+}
+
+const QFile::Permissions privateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+const QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
+const QFile::Permissions openToAll =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
 
 QString flag(const QString &location)
 {
@@ -62,6 +78,17 @@ private Q_SLOTS:
     void missingDatabaseAsksForWizard();
     // Any other database error is shown and the station does not run.
     void brokenDatabaseFails();
+    // A shared folder or server out of reach sent users to the wizard, which would make
+    // a new database in its place; the message must say where the database was looked
+    // for and where that is changed, without a server's password.
+    void unreachableLocationIsNamed_data();
+    void unreachableLocationIsNamed();
+    // The home and the location file readable by other users of the computer.
+    void firstStartKeepsHomePrivate();
+    // Files an older version left readable by all stay so, or a shared database is made
+    // unreadable for the other stations' users.
+    void existingFilesAreTightened_data();
+    void existingFilesAreTightened();
 };
 
 void TestStationStartup::notSetUpIsRefused()
@@ -125,16 +152,23 @@ void TestStationStartup::setUpDatabaseStarts()
 void TestStationStartup::missingDatabaseAsksForWizard_data()
 {
     QTest::addColumn<bool>("emptyFile");
-    QTest::newRow("no file") << false;
-    QTest::newRow("empty file without tables") << true;
+    QTest::addColumn<bool>("emptiedLocation"); // an empty location file beside the marker
+    QTest::newRow("no file") << false << false;
+    QTest::newRow("empty file without tables") << true << false;
+    QTest::newRow("emptied location file") << false << true;
 }
 
 void TestStationStartup::missingDatabaseAsksForWizard()
 {
     QFETCH(bool, emptyFile);
+    QFETCH(bool, emptiedLocation);
     TestHome home;
     if (emptyFile)
         home.write(u"main.db"_s, {});
+    if (emptiedLocation) {
+        home.write(LocationFile::fileName, {});
+        home.write(LocationFile::markerName, {});
+    }
     ScriptedPrompter prompter;
     prompter.expectMessage(wizardCaption, wizardText, PromptIcon::Information);
 
@@ -165,6 +199,116 @@ void TestStationStartup::brokenDatabaseFails()
     QVERIFY(StationStartup::exitCode(outcome) != 0);
     QVERIFY(prompter.seen().first().text.contains(u"breaksettings"_s));
     QVERIFY(!startup.takeDatabase());
+}
+
+void TestStationStartup::unreachableLocationIsNamed_data()
+{
+    QTest::addColumn<QString>("stored"); // the location file; "<home>" for the home
+    QTest::addColumn<bool>("marker");
+    QTest::addColumn<QString>("shown");    // the location as the message names it
+    QTest::addColumn<QString>("password"); // never shown
+
+    QTest::newRow("shared folder gone")
+        << u"<home>/share"_s << false << u"<home>/share/main.db"_s << QString();
+    QTest::newRow("local file in a folder gone")
+        << u"<home>/gone/clock.db"_s << true << u"<home>/gone/clock.db"_s << QString();
+    // Nothing listens on port 1 of the loopback: the connection is refused at once.
+    QTest::newRow("server down")
+        << u"postgresql://clock:s3cret@127.0.0.1:1/chronel?connect_timeout=5"_s << false
+        << u"postgresql://clock@127.0.0.1:1/chronel?connect_timeout=5"_s << u"s3cret"_s;
+    QTest::newRow("server down, password as parameter")
+        << u"postgresql://clock@127.0.0.1:1/chronel?password=s3cret"_s << false
+        << u"postgresql://clock@127.0.0.1:1/chronel"_s << u"s3cret"_s;
+}
+
+void TestStationStartup::unreachableLocationIsNamed()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, marker);
+    QFETCH(QString, shown);
+    QFETCH(QString, password);
+    TestHome home;
+    home.write(LocationFile::fileName, QString(stored).replace(u"<home>"_s, home.path()).toUtf8());
+    if (marker)
+        home.write(LocationFile::markerName, {});
+    const QStringList homeBefore =
+        QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    ScriptedPrompter prompter;
+    prompter.expectError(u"Database Error"_s);
+
+    StationStartup startup(prompter);
+    QCOMPARE(startup.run(), StationStartup::Outcome::Failed);
+    QVERIFY2(prompter.scriptDone(), qPrintable(prompter.pending()));
+    const QString text = prompter.seen().first().text;
+    QVERIFY2(text.startsWith(u"The database at %1 cannot be reached: "_s.arg(
+                 QString(shown).replace(u"<home>"_s, home.path()))),
+             qPrintable(text));
+    QVERIFY2(text.contains(home.file(LocationFile::fileName)), qPrintable(text));
+    QVERIFY2(text.contains(u"Options > Network Options"_s), qPrintable(text));
+    if (!password.isEmpty())
+        QVERIFY2(!text.contains(password), qPrintable(text));
+    QVERIFY(!startup.takeDatabase());
+    // No folder or database made where the share should be.
+    QCOMPARE(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), homeBefore);
+}
+
+void TestStationStartup::firstStartKeepsHomePrivate()
+{
+    TestHome parent;
+    const QString homePath = parent.file(u"chronel"_s);
+    qputenv("CHRONEL_HOME", homePath.toUtf8());
+    ScriptedPrompter prompter;
+    prompter.expectMessage(wizardCaption, wizardText, PromptIcon::Information);
+
+    StationStartup startup(prompter);
+    QCOMPARE(startup.run(), StationStartup::Outcome::NotSetUp);
+    QCOMPARE(rights(homePath), privateFolder);
+    QCOMPARE(rights(homePath + u'/' + LocationFile::fileName), privateFile);
+    QCOMPARE(rights(homePath + u'/' + LocationFile::markerName), privateFile);
+}
+
+void TestStationStartup::existingFilesAreTightened_data()
+{
+    QTest::addColumn<QString>("place"); // where the database lies
+    QTest::addColumn<bool>("marker");
+    QTest::addColumn<bool>("tightened");
+    QTest::newRow("local default") << u"home"_s << true << true;
+    QTest::newRow("local elsewhere") << u"elsewhere"_s << true << true;
+    QTest::newRow("shared folder") << u"elsewhere"_s << false << false;
+}
+
+void TestStationStartup::existingFilesAreTightened()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, marker);
+    QFETCH(bool, tightened);
+    TestHome home;
+    TestHome elsewhere;
+    qputenv("CHRONEL_HOME", home.path().toUtf8());
+    const QString database =
+        (place == u"home"_s ? home.file(u"main.db"_s) : elsewhere.file(u"main.db"_s));
+    makeDatabase(database, u"0"_s);
+    const QString location = marker ? database : QFileInfo(database).absolutePath();
+    home.write(LocationFile::fileName, location.toUtf8());
+    if (marker)
+        home.write(LocationFile::markerName, {});
+    // As an older version left them.
+    QVERIFY(QFile::setPermissions(home.path(), privateFolder | QFile::ReadGroup | QFile::ExeGroup |
+                                                   QFile::ReadOther | QFile::ExeOther));
+    for (const QString &file : {home.file(LocationFile::fileName), database})
+        QVERIFY(QFile::setPermissions(file, openToAll));
+    if (marker)
+        QVERIFY(QFile::setPermissions(home.file(LocationFile::markerName), openToAll));
+    ScriptedPrompter prompter;
+
+    StationStartup startup(prompter);
+    QCOMPARE(startup.run(), StationStartup::Outcome::Ready);
+    QCOMPARE(rights(home.path()), privateFolder);
+    QCOMPARE(rights(home.file(LocationFile::fileName)), privateFile);
+    if (marker)
+        QCOMPARE(rights(home.file(LocationFile::markerName)), privateFile);
+    const QFile::Permissions expected = tightened ? privateFile : openToAll;
+    QCOMPARE(rights(database), expected);
 }
 
 QTEST_GUILESS_MAIN(TestStationStartup)
